@@ -81,8 +81,8 @@ TEST_F(HttpsTransferTest, anAnswerWithoutALengthEndsWithTheConnection) {
 TEST_F(HttpsTransferTest, anAddressThatIsNotHttpsIsNeverAsked) {
     const std::string port = std::to_string(m_server.serverPort());
     for (const std::string& url :
-         {"http://localhost:" + port + "/", std::string("file:///etc/passwd"), std::string("ftp://localhost/"),
-          std::string(), std::string("https:///feed"), "https://anna:secret@localhost:" + port + "/",
+         {"http://127.0.0.1:" + port + "/", std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/"),
+          std::string(), std::string("https:///feed"), "https://anna:secret@127.0.0.1:" + port + "/",
           std::string("https://local host/"), std::string("data:,x")}) {
         EXPECT_EQ(get(url), (FetchFailure{FetchReason::addressNotSecure, {}})) << url;
     }
@@ -105,9 +105,9 @@ TEST_F(HttpsTransferTest, redirectsToAnotherServerAreRefused) {
     TestHttpsServer other;
     other.serve("/feed", "other");
     for (const std::string& target :
-         {other.url("/feed"), m_server.url("/feed", "127.0.0.1"), std::string("//example.invalid/feed"),
-          "http://localhost:" + std::to_string(m_server.serverPort()) + "/feed", std::string("file:///etc/passwd"),
-          "https://anna@localhost:" + std::to_string(m_server.serverPort()) + "/feed"}) {
+         {other.url("/feed"), m_server.url("/feed", "localhost"), std::string("//example.invalid/feed"),
+          "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/feed", std::string("file:///etc/passwd"),
+          "https://anna@127.0.0.1:" + std::to_string(m_server.serverPort()) + "/feed"}) {
         m_server.redirect("/moved", target);
         EXPECT_EQ(reason("/moved"), FetchReason::redirectRefused) << target;
     }
@@ -144,7 +144,7 @@ TEST_F(HttpsTransferTest, aStatusOtherThanSuccessIsTold) {
 
 TEST_F(HttpsTransferTest, anEndBeforeTheAnnouncedLengthIsALostConnection) {
     m_server.on("/cut", TestHttpsServer::sending("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf"));
-    EXPECT_EQ(get(m_server.url("/cut")), (FetchFailure{FetchReason::connectionLost, "localhost"}));
+    EXPECT_EQ(get(m_server.url("/cut")), (FetchFailure{FetchReason::connectionLost, "127.0.0.1"}));
     m_server.on("/aborted", [](QSslSocket& socket) { socket.abort(); });
     EXPECT_EQ(reason("/aborted"), FetchReason::connectionLost);
 }
@@ -177,23 +177,23 @@ TEST_F(HttpsTransferTest, aCertificateOfAnotherAuthorityIsNotTrusted) {
     m_server.serve("/feed", "bytes");
     const TestAuthority stranger;
     EXPECT_EQ(get(m_server.url("/feed"), {.bytes = mebibyte}, stranger.file()),
-              (FetchFailure{FetchReason::certificateUntrusted, "localhost"}));
+              (FetchFailure{FetchReason::certificateUntrusted, "127.0.0.1"}));
     EXPECT_EQ(get(m_server.url("/feed"), {.bytes = mebibyte}, {}),
-              (FetchFailure{FetchReason::certificateUntrusted, "localhost"}));
+              (FetchFailure{FetchReason::certificateUntrusted, "127.0.0.1"}));
     EXPECT_TRUE(m_server.requests.isEmpty());
 }
 
 TEST_F(HttpsTransferTest, anExpiredCertificateIsRefused) {
-    TestHttpsServer server(TestAuthority::instance().issue(QStringLiteral("DNS:localhost"), -1));
+    TestHttpsServer server(TestAuthority::instance().issue(QStringLiteral("IP:127.0.0.1"), -1));
     server.serve("/feed", "bytes");
-    EXPECT_EQ(get(server.url("/feed")), (FetchFailure{FetchReason::certificateExpired, "localhost"}));
+    EXPECT_EQ(get(server.url("/feed")), (FetchFailure{FetchReason::certificateExpired, "127.0.0.1"}));
     EXPECT_TRUE(server.requests.isEmpty());
 }
 
 TEST_F(HttpsTransferTest, aCertificateForAnotherNameIsRefused) {
     TestHttpsServer server(TestAuthority::instance().issue(QStringLiteral("DNS:other.example")));
     server.serve("/feed", "bytes");
-    EXPECT_EQ(get(server.url("/feed")), (FetchFailure{FetchReason::certificateForOtherHost, "localhost"}));
+    EXPECT_EQ(get(server.url("/feed")), (FetchFailure{FetchReason::certificateForOtherHost, "127.0.0.1"}));
     EXPECT_TRUE(server.requests.isEmpty());
 }
 
@@ -204,14 +204,14 @@ TEST_F(HttpsTransferTest, aServerWithoutTlsIsRefused) {
         QTcpSocket* const socket = plain.nextPendingConnection();
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nbytes");
     });
-    EXPECT_EQ(get("https://localhost:" + std::to_string(plain.serverPort()) + "/"),
-              (FetchFailure{FetchReason::handshakeFailed, "localhost"}));
+    EXPECT_EQ(get("https://127.0.0.1:" + std::to_string(plain.serverPort()) + "/"),
+              (FetchFailure{FetchReason::handshakeFailed, "127.0.0.1"}));
 }
 
 TEST_F(HttpsTransferTest, aServerThatIsNotThereIsTold) {
     const std::string url = m_server.url("/feed");
     m_server.close();
-    EXPECT_EQ(get(url), (FetchFailure{FetchReason::unreachable, "localhost"}));
+    EXPECT_EQ(get(url), (FetchFailure{FetchReason::unreachable, "127.0.0.1"}));
     EXPECT_EQ(get("https://nowhere.invalid/feed"), (FetchFailure{FetchReason::hostUnknown, "nowhere.invalid"}));
 }
 
